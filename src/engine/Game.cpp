@@ -1,0 +1,7 @@
+#include "engine/Game.h"
+
+void requestProgramEnd(Game& game) {
+    if (game.endRequested) return;
+    game.endRequested = true;
+    game.frontend.requestEnd();
+}
