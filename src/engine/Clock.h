@@ -5,5 +5,7 @@
 
 // Wall-clock time for the built-in date and time values; tests put a fixed moment in.
 struct Clock {
-    std::function<std::chrono::system_clock::time_point()> now = [] { return std::chrono::system_clock::now(); };
+    std::function<std::chrono::system_clock::time_point()> now = [] {
+        return std::chrono::system_clock::now();
+    };
 };

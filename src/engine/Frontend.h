@@ -4,7 +4,7 @@
 
 // What the engine asks of the program that shows the game. Texts are Windows-1250.
 class Frontend {
-public:
+  public:
     virtual ~Frontend() = default;
 
     // A modal message box with an OK button.

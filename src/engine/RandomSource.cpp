@@ -9,7 +9,8 @@ RandomSource::RandomSource(std::optional<std::uint64_t> fixedSeed)
 
 void RandomSource::reseedFromClock() {
     if (m_fixed) return;
-    m_generator.seed(static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    m_generator.seed(
+        static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 }
 
 std::int32_t RandomSource::uniform(std::int32_t low, std::int32_t high) {

@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr Colour rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+constexpr Colour rgb(int r, int g, int b) {
+    return r | (g << 8) | (b << 16);
+}
 
 // System colour names stand for fixed values of a light desktop theme; they are marked like the
 // toolkit's system colours (high byte set) and resolved by toRgb.
@@ -19,17 +21,28 @@ struct NamedColour {
 };
 
 constexpr std::array kFixedColours{
-    NamedColour{"BLACK", rgb(0, 0, 0)},          NamedColour{"MAROON", rgb(128, 0, 0)},
-    NamedColour{"GREEN", rgb(0, 128, 0)},        NamedColour{"OLIVE", rgb(128, 128, 0)},
-    NamedColour{"NAVY", rgb(0, 0, 128)},         NamedColour{"PURPLE", rgb(128, 0, 128)},
-    NamedColour{"TEAL", rgb(0, 128, 128)},       NamedColour{"GRAY", rgb(128, 128, 128)},
-    NamedColour{"SILVER", rgb(192, 192, 192)},   NamedColour{"RED", rgb(255, 0, 0)},
-    NamedColour{"LIME", rgb(0, 255, 0)},         NamedColour{"YELLOW", rgb(255, 255, 0)},
-    NamedColour{"BLUE", rgb(0, 0, 255)},         NamedColour{"FUCHSIA", rgb(255, 0, 255)},
-    NamedColour{"AQUA", rgb(0, 255, 255)},       NamedColour{"WHITE", rgb(255, 255, 255)},
-    NamedColour{"MONEYGREEN", rgb(192, 220, 192)}, NamedColour{"SKYBLUE", rgb(166, 202, 240)},
-    NamedColour{"CREAM", rgb(255, 251, 240)},    NamedColour{"MEDGRAY", rgb(160, 160, 164)},
-    NamedColour{"NONE", kColourNone},            NamedColour{"DEFAULT", kColourDefault},
+    NamedColour{"BLACK", rgb(0, 0, 0)},
+    NamedColour{"MAROON", rgb(128, 0, 0)},
+    NamedColour{"GREEN", rgb(0, 128, 0)},
+    NamedColour{"OLIVE", rgb(128, 128, 0)},
+    NamedColour{"NAVY", rgb(0, 0, 128)},
+    NamedColour{"PURPLE", rgb(128, 0, 128)},
+    NamedColour{"TEAL", rgb(0, 128, 128)},
+    NamedColour{"GRAY", rgb(128, 128, 128)},
+    NamedColour{"SILVER", rgb(192, 192, 192)},
+    NamedColour{"RED", rgb(255, 0, 0)},
+    NamedColour{"LIME", rgb(0, 255, 0)},
+    NamedColour{"YELLOW", rgb(255, 255, 0)},
+    NamedColour{"BLUE", rgb(0, 0, 255)},
+    NamedColour{"FUCHSIA", rgb(255, 0, 255)},
+    NamedColour{"AQUA", rgb(0, 255, 255)},
+    NamedColour{"WHITE", rgb(255, 255, 255)},
+    NamedColour{"MONEYGREEN", rgb(192, 220, 192)},
+    NamedColour{"SKYBLUE", rgb(166, 202, 240)},
+    NamedColour{"CREAM", rgb(255, 251, 240)},
+    NamedColour{"MEDGRAY", rgb(160, 160, 164)},
+    NamedColour{"NONE", kColourNone},
+    NamedColour{"DEFAULT", kColourDefault},
 };
 
 // In the toolkit's order of system colour indices, with the light theme's value of each.
@@ -101,7 +114,8 @@ std::optional<Colour> parseColor(std::string_view text) {
     for (const auto& colour : kFixedColours)
         if (colour.name == name) return colour.value;
     for (const auto& colour : kSystemColours)
-        if (colour.name == name) return static_cast<Colour>(static_cast<std::uint32_t>(kSystemFlag) | colour.index);
+        if (colour.name == name)
+            return static_cast<Colour>(static_cast<std::uint32_t>(kSystemFlag) | colour.index);
     return std::nullopt;
 }
 
@@ -115,5 +129,6 @@ Rgb toRgb(Colour colour) {
     } else if (colour == kColourNone || colour == kColourDefault) {
         value = 0;
     }
-    return {static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF), static_cast<int>((value >> 16) & 0xFF)};
+    return {static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+            static_cast<int>((value >> 16) & 0xFF)};
 }

@@ -17,26 +17,44 @@ constexpr int kItemTest = -1;
 constexpr int kObjectTest = -2;
 
 constexpr std::array kKeywords{
-    StatKeyword{"PREDMET", kItemTest},  StatKeyword{"OBJEKT", kObjectTest}, StatKeyword{"PENIZE", 1},
-    StatKeyword{"ZKUSENOSTI", 2},       StatKeyword{"ZIVOTY", 3},           StatKeyword{"MAXZIVOTY", 4},
-    StatKeyword{"MANA", 5},             StatKeyword{"MAXMANA", 6},          StatKeyword{"SILA", 7},
-    StatKeyword{"OBRATNOST", 8},        StatKeyword{"RYCHLOST", 9},         StatKeyword{"ENERGIE", 10},
-    StatKeyword{"CISLOZBRANE", 11},     StatKeyword{"CISLOZBROJE", 12},     StatKeyword{"ZBRANI", 13},
-    StatKeyword{"ZBROJI", 14},          StatKeyword{"ZBRANIALL", 15},       StatKeyword{"ZBROJIALL", 16},
+    StatKeyword{"PREDMET", kItemTest},
+    StatKeyword{"OBJEKT", kObjectTest},
+    StatKeyword{"PENIZE", 1},
+    StatKeyword{"ZKUSENOSTI", 2},
+    StatKeyword{"ZIVOTY", 3},
+    StatKeyword{"MAXZIVOTY", 4},
+    StatKeyword{"MANA", 5},
+    StatKeyword{"MAXMANA", 6},
+    StatKeyword{"SILA", 7},
+    StatKeyword{"OBRATNOST", 8},
+    StatKeyword{"RYCHLOST", 9},
+    StatKeyword{"ENERGIE", 10},
+    StatKeyword{"CISLOZBRANE", 11},
+    StatKeyword{"CISLOZBROJE", 12},
+    StatKeyword{"ZBRANI", 13},
+    StatKeyword{"ZBROJI", 14},
+    StatKeyword{"ZBRANIALL", 15},
+    StatKeyword{"ZBROJIALL", 16},
 };
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isOperatorChar(char c) { return c == '<' || c == '=' || c == '>'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isOperatorChar(char c) {
+    return c == '<' || c == '=' || c == '>';
+}
 
 // Reads characters from the head while `fits` holds them.
 template <typename Fits> std::string readRun(std::string_view head, std::size_t& i, Fits fits) {
     const std::size_t begin = i;
-    while (i < head.size() && fits(head[i])) ++i;
+    while (i < head.size() && fits(head[i]))
+        ++i;
     return std::string(head.substr(begin, i - begin));
 }
 
 void skipBlanks(std::string_view head, std::size_t& i) {
-    while (i < head.size() && isBlank(head[i])) ++i;
+    while (i < head.size() && isBlank(head[i]))
+        ++i;
 }
 
 void applyKeyword(Condition& c, const std::string& upperRun) {
@@ -69,7 +87,8 @@ Condition parseCondition(ScriptStore& store, std::string_view text, std::size_t 
         ++i;
     }
     skipBlanks(head, i);
-    c.subject = readRun(head, i, [](char ch) { return ch == '$' || ch == '@' || isAsciiDigit(ch) || isAsciiLetter(ch); });
+    c.subject = readRun(
+        head, i, [](char ch) { return ch == '$' || ch == '@' || isAsciiDigit(ch) || isAsciiLetter(ch); });
     if (i < head.size() && head[i] == '"') ++i;
     skipBlanks(head, i);
     c.operatorText = readRun(head, i, isOperatorChar);

@@ -32,7 +32,8 @@ void loadConstants(Game& game) {
         const std::size_t blank = line.find(' ');
         if (blank == std::string::npos || blank == 0) continue;
         std::size_t valueStart = blank;
-        while (valueStart < line.size() && line[valueStart] == ' ') ++valueStart;
+        while (valueStart < line.size() && line[valueStart] == ' ')
+            ++valueStart;
         const std::size_t valueEnd = line.find(';', valueStart);
         game.script.constants.push_back(
             TMyPlugin{line.substr(0, blank), line.substr(valueStart, valueEnd - valueStart)});
@@ -40,5 +41,6 @@ void loadConstants(Game& game) {
 }
 
 void applyConstants(const ScriptStore& store, std::string& text) {
-    for (const auto& constant : store.constants) replaceAll(text, constant.name, constant.text);
+    for (const auto& constant : store.constants)
+        replaceAll(text, constant.name, constant.text);
 }

@@ -13,9 +13,13 @@ namespace {
 
 constexpr char kEndOfText = 26;
 
-fs::path dataDirectory(const Game& game) { return game.directory / "data"; }
+fs::path dataDirectory(const Game& game) {
+    return game.directory / "data";
+}
 
-std::string expectedHeader(const Game& game) { return game.setup.gameId.str(); }
+std::string expectedHeader(const Game& game) {
+    return game.setup.gameId.str();
+}
 
 bool isDirectory(const fs::path& path) {
     std::error_code ec;
@@ -27,13 +31,25 @@ bool isFile(const fs::path& path) {
     return fs::is_regular_file(path, ec);
 }
 
+// Game files are scrambled when the scrambled folder holds them; a folder holding only the scrambled
+// libraries leaves the game files plain.
+bool isScrambled(const fs::path& data, std::string_view subdirectory) {
+    const fs::path folder = data / "zasifrovane" / subdirectory;
+    if (!isDirectory(folder)) return false;
+    if (!subdirectory.empty()) return true;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.path().filename() != "knihovny") return true;
+    return false;
+}
+
 // Opens `name` in `subdirectory` ("" or "knihovny/"), decoding it when the scrambled folder exists.
 std::optional<fs::path> openDataFile(Game& game, std::string_view name, std::string_view subdirectory,
                                      const std::string& failureMessage) {
     const std::string fileName = std::string(name) + ".qtl";
     const fs::path data = dataDirectory(game);
     game.script.lastOpenedSubdirectory = subdirectory;
-    if (isDirectory(data / "zasifrovane" / subdirectory)) {
+    if (isScrambled(data, subdirectory)) {
         if (!isFile(data / "zasifrovane" / subdirectory / fileName)) return std::nullopt;
         if (!unscrambleFile(data, subdirectory, fileName, expectedHeader(game))) {
             game.frontend.showMessage(failureMessage);
@@ -76,7 +92,8 @@ bool unscrambleFile(const fs::path& dataDirectory, std::string_view subdirectory
         }
         if (in != end) ++in; // the separator
         std::string body;
-        for (; in != end; ++in) body += static_cast<char>((static_cast<unsigned char>(*in) - kBodyShift) & 0xFF);
+        for (; in != end; ++in)
+            body += static_cast<char>((static_cast<unsigned char>(*in) - kBodyShift) & 0xFF);
         copy.write(body.data(), static_cast<std::streamsize>(body.size()));
     }
     if (header != expectedHeader) {

@@ -68,7 +68,8 @@ const TMyPlugin* loadLibrary(Game& game, std::string_view name) {
     const auto path = openLibraryFile(game, name);
     if (!path) return nullptr;
     std::string text;
-    for (const auto& line : readScriptLines(*path)) text += line;
+    for (const auto& line : readScriptLines(*path))
+        text += line;
     deleteTempCopy(game, name);
 
     applyConstants(game.script, text);
@@ -77,7 +78,8 @@ const TMyPlugin* loadLibrary(Game& game, std::string_view name) {
         includeLibraries(game, text);
         preparing.pop_back();
     }
-    game.script.libraries.push_back(std::make_unique<TMyPlugin>(TMyPlugin{std::string(name), std::move(text)}));
+    game.script.libraries.push_back(
+        std::make_unique<TMyPlugin>(TMyPlugin{std::string(name), std::move(text)}));
     return game.script.libraries.back().get();
 }
 
@@ -93,11 +95,14 @@ void includeLibraries(Game& game, std::string& text) {
         if (begin == std::string::npos) return;
         const std::size_t semicolon = text.find(';', begin);
         if (semicolon == std::string::npos) return; // left as text; no later directive has a ';' either
-        const std::string name = removeDirectiveWords(std::string_view(text).substr(begin, semicolon - begin));
+        const std::string name =
+            removeDirectiveWords(std::string_view(text).substr(begin, semicolon - begin));
         if (const TMyPlugin* library = obtainLibrary(game, name)) {
-            from = replaceDirective(text, begin, semicolon + 1, std::string(kDirective) + name + ";", library->text);
+            from = replaceDirective(text, begin, semicolon + 1, std::string(kDirective) + name + ";",
+                                    library->text);
         } else {
-            from = replaceDirective(text, begin, semicolon, std::string(kDirective) + name, missingLibraryTag(name));
+            from = replaceDirective(text, begin, semicolon, std::string(kDirective) + name,
+                                    missingLibraryTag(name));
         }
     }
 }

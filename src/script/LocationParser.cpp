@@ -14,7 +14,9 @@
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 void prepareMainSource(Game& game) {
     const auto path = openScriptFile(game, "data");
@@ -28,7 +30,9 @@ void prepareMainSource(Game& game) {
     game.script.sourceLoaded = true;
 }
 
-std::string marker(std::int32_t n) { return "<" + std::to_string(n) + ">"; }
+std::string marker(std::int32_t n) {
+    return "<" + std::to_string(n) + ">";
+}
 
 std::string cutLocation(const LocationSource& source, std::int32_t n) {
     const auto start = source.markers.find(n);
@@ -44,7 +48,8 @@ std::string decorate(Game& game, std::string location) {
     const WorldRecord& world = game.state.world;
     std::string text;
     if (!game.state.pendingInsertName.empty()) {
-        if (const TMyPlugin* inserted = obtainLibrary(game, game.state.pendingInsertName)) text = inserted->text;
+        if (const TMyPlugin* inserted = obtainLibrary(game, game.state.pendingInsertName))
+            text = inserted->text;
     }
     if (store.prefixLibrary && world.prefixEnabled && !store.noPrefix) text += store.prefixLibrary->text;
     text += location;
@@ -98,11 +103,13 @@ void parseTag(ScriptStore& store, std::string_view text, std::size_t position) {
 
     TagEntry entry;
     std::size_t i = 0;
-    while (i < tag.size() && isAsciiLetter(tag[i])) entry.tag.name += upperCp1250(tag[i++]);
+    while (i < tag.size() && isAsciiLetter(tag[i]))
+        entry.tag.name += upperCp1250(tag[i++]);
 
     while (i < tag.size() && tag[i] != '>') {
         ++i;
-        while (i < tag.size() && isBlank(tag[i])) ++i;
+        while (i < tag.size() && isBlank(tag[i]))
+            ++i;
         if (i >= tag.size() || tag[i] == '>') break;
         Param param;
         while (i < tag.size() && tag[i] != '=' && tag[i] != '>') {
@@ -118,7 +125,8 @@ void parseTag(ScriptStore& store, std::string_view text, std::size_t position) {
         const std::size_t end = tag.find('"', open + 1);
         if (end == std::string_view::npos) break; // no closing quote
         param.value = std::string(tag.substr(open + 1, end - open - 1));
-        if (static_cast<int>(entry.tag.params.size()) < kMaxParams) entry.tag.params.push_back(std::move(param));
+        if (static_cast<int>(entry.tag.params.size()) < kMaxParams)
+            entry.tag.params.push_back(std::move(param));
         i = end;
     }
 

@@ -16,7 +16,7 @@ bool isUndefinedCp1250Byte(unsigned char b) {
 }
 
 class Converter {
-public:
+  public:
     Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
     ~Converter() {
         if (m_cd != reinterpret_cast<iconv_t>(-1)) iconv_close(m_cd);
@@ -40,7 +40,7 @@ public:
         return in.size() - inLeft;
     }
 
-private:
+  private:
     iconv_t m_cd;
 };
 
@@ -103,7 +103,9 @@ const std::array<char, 256>& upperTable() {
     return table;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 } // namespace
 
@@ -153,7 +155,9 @@ std::string utf8ToCp1250(std::string_view text) {
     return out;
 }
 
-std::string cz(std::string_view utf8Literal) { return utf8ToCp1250(utf8Literal); }
+std::string cz(std::string_view utf8Literal) {
+    return utf8ToCp1250(utf8Literal);
+}
 
 std::string upperAscii(std::string_view text) {
     std::string out(text);
@@ -162,23 +166,32 @@ std::string upperAscii(std::string_view text) {
     return out;
 }
 
-char upperCp1250(char c) { return upperTable()[static_cast<unsigned char>(c)]; }
+char upperCp1250(char c) {
+    return upperTable()[static_cast<unsigned char>(c)];
+}
 
 std::string upperCp1250(std::string_view text) {
     const auto& table = upperTable();
     std::string out(text);
-    for (char& c : out) c = table[static_cast<unsigned char>(c)];
+    for (char& c : out)
+        c = table[static_cast<unsigned char>(c)];
     return out;
 }
 
 std::string_view trim(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
+        text.remove_suffix(1);
     return text;
 }
 
-bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool isAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::optional<std::int32_t> parseWholeNumber(std::string_view text) {
     text = trim(text);
@@ -202,18 +215,20 @@ std::optional<std::int32_t> parseWholeNumber(std::string_view text) {
 std::string wordWrap(std::string_view text, int limit, QuoteRule rule) {
     std::string out;
     out.reserve(text.size() + text.size() / 16);
-    std::size_t lineStart = 0;               // index in `out` where the current line starts
+    std::size_t lineStart = 0;                  // index in `out` where the current line starts
     std::size_t breakAfter = std::string::npos; // index in `out` just after the last usable break character
-    bool skipBlanks = false;                 // blanks right after an inserted break are dropped
+    bool skipBlanks = false;                    // blanks right after an inserted break are dropped
     char openQuote = 0;
 
     const auto breakLine = [&](std::size_t at) {
         std::string rest = out.substr(at);
         out.resize(at);
-        while (out.size() > lineStart && isBlank(out.back())) out.pop_back();
+        while (out.size() > lineStart && isBlank(out.back()))
+            out.pop_back();
         out += "\r\n";
         std::size_t firstKept = 0;
-        while (firstKept < rest.size() && isBlank(rest[firstKept])) ++firstKept;
+        while (firstKept < rest.size() && isBlank(rest[firstKept]))
+            ++firstKept;
         lineStart = out.size();
         out.append(rest, firstKept, std::string::npos);
         breakAfter = std::string::npos;

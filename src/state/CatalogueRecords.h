@@ -137,7 +137,8 @@ struct AttackRecord {
 static_assert(sizeof(DiceSpec) == 12 && offsetof(DiceSpec, count) == 4 && offsetof(DiceSpec, modifier) == 8);
 
 static_assert(sizeof(Effect) == 112);
-static_assert(offsetof(Effect, sign) == 101 && offsetof(Effect, amount) == 104 && offsetof(Effect, variable) == 108);
+static_assert(offsetof(Effect, sign) == 101 && offsetof(Effect, amount) == 104 &&
+              offsetof(Effect, variable) == 108);
 
 static_assert(sizeof(Condition) == 176);
 static_assert(offsetof(Condition, loopIterations) == 4 && offsetof(Condition, subject) == 8);

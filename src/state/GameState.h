@@ -48,6 +48,7 @@ struct GameState {
     std::string pendingInsertName;
     std::int32_t maxLivesBonus = 0;
     std::int32_t maxManaBonus = 0;
+    std::int32_t battleResult = 0; // outcome of the last battle ($VYSLEDEKSOUBOJE)
     bool hideMana = false;
     Countdown countdown;
     SaveParameters save;

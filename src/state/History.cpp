@@ -19,5 +19,6 @@ void setMessageColour(GameState& state, std::string_view colour) {
 }
 
 void greyOutHistory(GameState& state) {
-    for (auto& message : state.messages) message.colour = kHistoryGrey;
+    for (auto& message : state.messages)
+        message.colour = kHistoryGrey;
 }

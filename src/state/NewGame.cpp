@@ -1,6 +1,7 @@
 #include "state/NewGame.h"
 
 #include "engine/Game.h"
+#include "script/CatalogueLoader.h"
 #include "script/Constants.h"
 #include "script/Text.h"
 #include "state/Vitals.h"
@@ -16,7 +17,8 @@ std::optional<GameSetup> readGameSetup(const std::filesystem::path& path) {
     std::memcpy(&setup, bytes, sizeof setup);
     std::string id = setup.gameId.str();
     if (!id.empty()) id.pop_back();
-    for (char& c : id) c = static_cast<char>((static_cast<unsigned char>(c) - kGameIdShift) & 0xFF);
+    for (char& c : id)
+        c = static_cast<char>((static_cast<unsigned char>(c) - kGameIdShift) & 0xFF);
     setup.gameId = id;
     return setup;
 }
@@ -54,10 +56,10 @@ void startNewGame(Game& game) {
     c.maxActions = 1;
     saveStartValues(game);
 
-    c.raiseCost = {setup.lives.raiseCost,    setup.mana.raiseCost,   setup.strength.raiseCost,
-                   setup.agility.raiseCost,  setup.energy.raiseCost, setup.speed.raiseCost};
-    c.raiseStep = {setup.lives.raiseStep,    setup.mana.raiseStep,   setup.strength.raiseStep,
-                   setup.agility.raiseStep,  setup.energy.raiseStep, setup.speed.raiseStep};
+    c.raiseCost = {setup.lives.raiseCost,   setup.mana.raiseCost,   setup.strength.raiseCost,
+                   setup.agility.raiseCost, setup.energy.raiseCost, setup.speed.raiseCost};
+    c.raiseStep = {setup.lives.raiseStep,   setup.mana.raiseStep,   setup.strength.raiseStep,
+                   setup.agility.raiseStep, setup.energy.raiseStep, setup.speed.raiseStep};
 
     world.savedGameTitle = setup.title.view();
     world.savedGameId = setup.gameId.view();
@@ -73,4 +75,22 @@ void startNewGame(Game& game) {
     world.traceVariables = 0;
 
     loadConstants(game);
+    Catalogues& catalogues = game.catalogues;
+    catalogues.weaponCount = 0;
+    loadWeapons(game);
+    catalogues.armourCount = 0;
+    loadArmours(game);
+    catalogues.itemCount = 0;
+    loadItems(game);
+    catalogues.spellCount = 0;
+    loadSpells(game);
+    catalogues.attackCount = 0;
+    loadAttacks(game);
+    for (SpellRecord& spell : catalogues.spells)
+        spell.known = false;
+    for (AttackRecord& attack : catalogues.attacks)
+        attack.known = false;
+    // Copies as stored, their bonuses not applied: the start values are exactly those of the start record.
+    c.currentArmour = catalogues.armours[0];
+    c.currentWeapon = catalogues.weapons[0];
 }

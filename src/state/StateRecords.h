@@ -155,35 +155,48 @@ static_assert(offsetof(MenuEntry, assignments) == 316);
 
 static_assert(sizeof(WorldRecord) == 13068);
 static_assert(offsetof(WorldRecord, strings) == 3996 && offsetof(WorldRecord, redirectName) == 5006);
-static_assert(offsetof(WorldRecord, currentLocation) == 5108 && offsetof(WorldRecord, previousLocation) == 5112);
-static_assert(offsetof(WorldRecord, defaultMenuColour) == 5116 && offsetof(WorldRecord, defaultTextColour) == 5120);
+static_assert(offsetof(WorldRecord, currentLocation) == 5108 &&
+              offsetof(WorldRecord, previousLocation) == 5112);
+static_assert(offsetof(WorldRecord, defaultMenuColour) == 5116 &&
+              offsetof(WorldRecord, defaultTextColour) == 5120);
 static_assert(offsetof(WorldRecord, questionColour) == 5124 && offsetof(WorldRecord, menuQuestion) == 5128);
 static_assert(offsetof(WorldRecord, savedAudioFile) == 5229 && offsetof(WorldRecord, savedAudioMode) == 5332);
 static_assert(offsetof(WorldRecord, prefixEnabled) == 5336 && offsetof(WorldRecord, suffixEnabled) == 5337);
-static_assert(offsetof(WorldRecord, savedPrefixName) == 5338 && offsetof(WorldRecord, savedSuffixName) == 5439);
+static_assert(offsetof(WorldRecord, savedPrefixName) == 5338 &&
+              offsetof(WorldRecord, savedSuffixName) == 5439);
 static_assert(offsetof(WorldRecord, characterButtonEnabled) == 5540);
 static_assert(offsetof(WorldRecord, equipmentButtonEnabled) == 5541);
 static_assert(offsetof(WorldRecord, menuEntries) == 5544 && offsetof(WorldRecord, menuEntryCount) == 12744);
-static_assert(offsetof(WorldRecord, reserved12748) == 12748 && offsetof(WorldRecord, savedGameTitle) == 12856);
-static_assert(offsetof(WorldRecord, savedGameId) == 12957 && offsetof(WorldRecord, showLocationNumbers) == 13060);
+static_assert(offsetof(WorldRecord, reserved12748) == 12748 &&
+              offsetof(WorldRecord, savedGameTitle) == 12856);
+static_assert(offsetof(WorldRecord, savedGameId) == 12957 &&
+              offsetof(WorldRecord, showLocationNumbers) == 13060);
 static_assert(offsetof(WorldRecord, traceVariables) == 13064);
 
-static_assert(sizeof(RaiseValues) == 24 && offsetof(RaiseValues, energy) == 16 && offsetof(RaiseValues, speed) == 20);
+static_assert(sizeof(RaiseValues) == 24 && offsetof(RaiseValues, energy) == 16 &&
+              offsetof(RaiseValues, speed) == 20);
 
 static_assert(sizeof(CharacterRecord) == 8004);
 static_assert(offsetof(CharacterRecord, startName) == 101 && offsetof(CharacterRecord, money) == 4200);
-static_assert(offsetof(CharacterRecord, experience) == 4204 && offsetof(CharacterRecord, hitInBattle) == 4208);
+static_assert(offsetof(CharacterRecord, experience) == 4204 &&
+              offsetof(CharacterRecord, hitInBattle) == 4208);
 static_assert(offsetof(CharacterRecord, spellsUsedInBattle) == 4212);
-static_assert(offsetof(CharacterRecord, itemsUsedInBattle) == 4216 && offsetof(CharacterRecord, strength) == 4220);
+static_assert(offsetof(CharacterRecord, itemsUsedInBattle) == 4216 &&
+              offsetof(CharacterRecord, strength) == 4220);
 static_assert(offsetof(CharacterRecord, agility) == 4224 && offsetof(CharacterRecord, lives) == 4228);
 static_assert(offsetof(CharacterRecord, maxLives) == 4232 && offsetof(CharacterRecord, mana) == 4236);
 static_assert(offsetof(CharacterRecord, maxMana) == 4240 && offsetof(CharacterRecord, speed) == 4244);
 static_assert(offsetof(CharacterRecord, energy) == 4248 && offsetof(CharacterRecord, actions) == 4252);
-static_assert(offsetof(CharacterRecord, maxActions) == 4256 && offsetof(CharacterRecord, startStrength) == 4260);
-static_assert(offsetof(CharacterRecord, startAgility) == 4264 && offsetof(CharacterRecord, startMaxLives) == 4268);
-static_assert(offsetof(CharacterRecord, startMaxMana) == 4272 && offsetof(CharacterRecord, startSpeed) == 4276);
-static_assert(offsetof(CharacterRecord, startEnergy) == 4280 && offsetof(CharacterRecord, battleEnergy) == 4284);
-static_assert(offsetof(CharacterRecord, currentWeapon) == 4288 && offsetof(CharacterRecord, currentArmour) == 6124);
+static_assert(offsetof(CharacterRecord, maxActions) == 4256 &&
+              offsetof(CharacterRecord, startStrength) == 4260);
+static_assert(offsetof(CharacterRecord, startAgility) == 4264 &&
+              offsetof(CharacterRecord, startMaxLives) == 4268);
+static_assert(offsetof(CharacterRecord, startMaxMana) == 4272 &&
+              offsetof(CharacterRecord, startSpeed) == 4276);
+static_assert(offsetof(CharacterRecord, startEnergy) == 4280 &&
+              offsetof(CharacterRecord, battleEnergy) == 4284);
+static_assert(offsetof(CharacterRecord, currentWeapon) == 4288 &&
+              offsetof(CharacterRecord, currentArmour) == 6124);
 static_assert(offsetof(CharacterRecord, raiseCost) == 7956 && offsetof(CharacterRecord, raiseStep) == 7980);
 
 static_assert(sizeof(ObjectEntry) == 368);

@@ -32,4 +32,6 @@ void GameDirectory::writeText(const std::string& relative, std::string_view utf8
     write(relative, utf8ToCp1250(utf8));
 }
 
-bool GameDirectory::exists(const std::string& relative) const { return fs::exists(m_path / relative); }
+bool GameDirectory::exists(const std::string& relative) const {
+    return fs::exists(m_path / relative);
+}

@@ -6,7 +6,7 @@
 
 // A throw-away game directory for one test, removed afterwards.
 class GameDirectory {
-public:
+  public:
     GameDirectory();
     ~GameDirectory();
     GameDirectory(const GameDirectory&) = delete;
@@ -19,6 +19,6 @@ public:
     void writeText(const std::string& relative, std::string_view utf8) const;
     bool exists(const std::string& relative) const;
 
-private:
+  private:
     std::filesystem::path m_path;
 };

@@ -7,7 +7,7 @@
 
 // A front end that remembers what the engine asked of it.
 class RecordingFrontend : public Frontend {
-public:
+  public:
     void showMessage(const std::string& text) override { messages.push_back(text); }
     void showDeathScreen() override { ++deathScreens; }
     void requestEnd() override { ++endRequests; }
