@@ -9,10 +9,14 @@ struct FatalScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// An attribute value that should be a number (or a colour) and is not; abandons the rest of the run.
-// The message is Windows-1250 and names the value.
-struct ConversionError : std::runtime_error {
+// A fault that abandons the rest of the current location run after its message has been shown.
+struct RunError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+// An attribute value that should be a number (or a colour) and is not. The message names the value.
+struct ConversionError : RunError {
+    using RunError::RunError;
 };
 
 ConversionError notANumber(std::string_view value);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "battle/BattleBonuses.h"
 #include "engine/Clock.h"
 #include "engine/Frontend.h"
 #include "engine/RandomSource.h"
+#include "interpreter/InterpreterState.h"
+#include "interpreter/MainScreen.h"
 #include "script/Catalogues.h"
 #include "script/ScriptStore.h"
 #include "state/GameState.h"
@@ -22,6 +25,9 @@ struct Game {
     Catalogues catalogues;
     RandomSource random;
     Clock clock;
+    BattleBonuses battleBonuses;
+    MainScreen screen;
+    InterpreterState interpreter;
     bool endRequested = false;
 };
 

@@ -18,10 +18,11 @@ struct HistoryMessage {
 // The script countdown (CASOVAC).
 struct Countdown {
     std::int32_t secondsLeft = 0;
-    bool running = false;
-    std::int32_t ticks = 0;
     std::int32_t target = 0;
-    std::int32_t secondsShown = 0;
+    std::int32_t ticks = 0; // tenths counted towards the next second
+    bool running = false;
+    bool visible = false; // the seconds are shown in the countdown label
+    bool expired = false; // ran out while a run was still going; fires at the next tick after it
 };
 
 // What the next save dialog offers.

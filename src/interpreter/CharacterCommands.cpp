@@ -1,0 +1,3 @@
+#include "interpreter/CharacterCommands.h"
+
+void registerCharacterCommands(CommandHandler*) {}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "interpreter/Command.h"
+
+// Money, experience, lives, mana, stats, the name and the countdown.
+// Puts the handlers of this group into the command table (indexed by command number).
+void registerCharacterCommands(CommandHandler* handlers);

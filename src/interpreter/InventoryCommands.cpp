@@ -1,0 +1,3 @@
+#include "interpreter/InventoryCommands.h"
+
+void registerInventoryCommands(CommandHandler*) {}

@@ -1,0 +1,3 @@
+#include "interpreter/VariableCommands.h"
+
+void registerVariableCommands(CommandHandler*) {}
