@@ -121,16 +121,19 @@ std::vector<std::string> readScriptLines(const fs::path& path) {
     const std::string text = readScriptText(path);
     std::vector<std::string> lines;
     std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            ++i;
+            continue;
         }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-        if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+        lines.push_back(text.substr(start, i - start));
+        ++i;
+        if (c == '\r' && i < text.size() && text[i] == '\n') ++i;
+        start = i;
     }
+    if (start < text.size()) lines.push_back(text.substr(start));
     return lines;
 }
 

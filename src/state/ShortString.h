@@ -20,7 +20,7 @@ template <std::size_t N> struct ShortString {
     // A longer text keeps its first N characters.
     void assign(std::string_view text) {
         const std::size_t n = std::min(text.size(), N);
-        std::memcpy(bytes, text.data(), n);
+        if (n > 0) std::memcpy(bytes, text.data(), n);
         length = static_cast<std::uint8_t>(n);
     }
     ShortString& operator=(std::string_view text) {
