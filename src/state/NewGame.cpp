@@ -6,6 +6,7 @@
 #include "script/Text.h"
 #include "state/Vitals.h"
 
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 
@@ -13,6 +14,9 @@ std::optional<GameSetup> readGameSetup(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     char bytes[sizeof(GameSetup)];
     if (!in.read(bytes, sizeof bytes)) return std::nullopt;
+    // Any non-zero byte means "ask"; a bool must not hold another value.
+    char& askName = bytes[offsetof(GameSetup, askName)];
+    askName = askName != 0 ? 1 : 0;
     GameSetup setup;
     std::memcpy(&setup, bytes, sizeof setup);
     std::string id = setup.gameId.str();

@@ -1,0 +1,3 @@
+#include "ui/TXLabel.h"
+
+TXLabel::TXLabel(QWidget* parent) : ClickLabel(parent) {}
