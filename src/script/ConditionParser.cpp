@@ -2,6 +2,7 @@
 
 #include "script/ScriptStore.h"
 #include "script/Text.h"
+#include "state/WrappingMath.h"
 
 #include <array>
 #include <string>
@@ -73,7 +74,8 @@ void applyKeyword(Condition& c, const std::string& upperRun) {
 
 Condition parseCondition(ScriptStore& store, std::string_view text, std::size_t start) {
     Condition c{};
-    c.blockId = ++store.conditionSerial;
+    store.conditionSerial = wrapping::add(store.conditionSerial, 1);
+    c.blockId = store.conditionSerial;
 
     std::string_view head = start < text.size() ? text.substr(start) : std::string_view{};
     if (const auto close = head.find(']'); close != std::string_view::npos) head = head.substr(0, close + 1);

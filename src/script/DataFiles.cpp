@@ -3,6 +3,7 @@
 #include "engine/Game.h"
 #include "script/Text.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -111,8 +112,12 @@ void deleteTempCopy(Game& game, std::string_view name) {
 }
 
 std::string readScriptText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
     if (const auto end = text.find(kEndOfText); end != std::string::npos) text.resize(end);
     return text;
 }
