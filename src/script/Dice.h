@@ -15,8 +15,8 @@ inline constexpr int kDiceMaximum = 2;
 // Reads `AkB+C`, `AkB-C` or `AkB`; a missing part is 0. Digit runs that overflow wrap.
 DiceSpec parseDice(std::string_view text);
 // Reseeds the random source from the clock (nothing under a fixed seed), then throws the dice.
-std::int32_t rollDice(Game& game, const DiceSpec& spec);
-std::int32_t minDice(const DiceSpec& spec);
-std::int32_t maxDice(const DiceSpec& spec);
+std::int32_t rollDice(Game& game, const DiceSpec& dice);
+std::int32_t minDice(const DiceSpec& dice);
+std::int32_t maxDice(const DiceSpec& dice);
 // The throw, minimum or maximum of the dice by `mode`; any mode other than minimum or maximum throws.
-std::int32_t diceValue(Game& game, const DiceSpec& spec, int mode);
+std::int32_t diceValue(Game& game, const DiceSpec& dice, int mode);

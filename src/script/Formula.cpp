@@ -105,8 +105,8 @@ void replaceDiceThrows(Game& game, std::string& text, int mode) {
          start = findDiceThrow(text, start == 0 ? 0 : start - 1)) {
         const std::size_t end = text.find('#', start + 1);
         if (end == std::string::npos) return; // never closed: stays, and ends the formula there
-        const DiceSpec spec = parseDice(std::string_view(text).substr(start + 1, end - start - 1));
-        text.replace(start, end - start + 1, std::to_string(diceValue(game, spec, mode)));
+        const DiceSpec dice = parseDice(std::string_view(text).substr(start + 1, end - start - 1));
+        text.replace(start, end - start + 1, std::to_string(diceValue(game, dice, mode)));
     }
 }
 

@@ -38,12 +38,12 @@ constexpr DiceCase kDiceCases[] = {
 TEST(DiceTest, ParsesAndBounds) {
     for (const auto& c : kDiceCases) {
         SCOPED_TRACE(c.text);
-        const DiceSpec spec = parseDice(c.text);
-        EXPECT_EQ(spec.sides, c.sides);
-        EXPECT_EQ(spec.count, c.count);
-        EXPECT_EQ(spec.modifier, c.modifier);
-        EXPECT_EQ(minDice(spec), c.minimum);
-        EXPECT_EQ(maxDice(spec), c.maximum);
+        const DiceSpec dice = parseDice(c.text);
+        EXPECT_EQ(dice.sides, c.sides);
+        EXPECT_EQ(dice.count, c.count);
+        EXPECT_EQ(dice.modifier, c.modifier);
+        EXPECT_EQ(minDice(dice), c.minimum);
+        EXPECT_EQ(maxDice(dice), c.maximum);
     }
 }
 
@@ -54,10 +54,10 @@ struct RollTest : ::testing::Test {
 };
 
 TEST_F(RollTest, ThrowsStayInRangeAndReachBothEnds) {
-    const DiceSpec spec = parseDice("2k6+1");
+    const DiceSpec dice = parseDice("2k6+1");
     std::set<std::int32_t> seen;
     for (int i = 0; i < 2000; ++i) {
-        const std::int32_t r = rollDice(*game, spec);
+        const std::int32_t r = rollDice(*game, dice);
         ASSERT_GE(r, 3);
         ASSERT_LE(r, 13);
         seen.insert(r);
@@ -66,13 +66,13 @@ TEST_F(RollTest, ThrowsStayInRangeAndReachBothEnds) {
 }
 
 TEST_F(RollTest, AFixedSeedRepeatsTheThrows) {
-    const DiceSpec spec = parseDice("3k20");
+    const DiceSpec dice = parseDice("3k20");
     std::vector<std::int32_t> first, second;
     for (int i = 0; i < 20; ++i)
-        first.push_back(rollDice(*game, spec));
+        first.push_back(rollDice(*game, dice));
     game->random = RandomSource(7);
     for (int i = 0; i < 20; ++i)
-        second.push_back(rollDice(*game, spec));
+        second.push_back(rollDice(*game, dice));
     EXPECT_EQ(first, second);
 }
 
