@@ -1,6 +1,7 @@
 #include "interpreter/HelpText.h"
 
 #include "engine/Game.h"
+#include "engine/Maker.h"
 #include "interpreter/TextColumn.h"
 #include "script/Text.h"
 
@@ -9,8 +10,6 @@
 namespace {
 
 constexpr Colour kYellow = 0x00FFFF;
-constexpr std::string_view kMakerName = "Tým Vorlintal";
-constexpr std::string_view kMakerAddress = "www.vorlintal.cz";
 
 constexpr std::array<std::string_view, 14> kParagraphs{
     "Právě hrajete gamebook s RPG prvky jako jsou zkušenosti, vlastnosti postavy, inventář a mnohé další. Hru "
@@ -49,9 +48,9 @@ std::string helpText(int screenWidth) {
     std::string text = stars + cr + cz("Nápověda") + cr + stars + cr;
     if (narrow) {
         text += cz("Hra byla vytvořena pomocí") + cr + "Vorlintal" + cr + cr + cz(kMakerName) + " " + cr +
-                cz(kMakerAddress) + cr;
+                cz(kMakerWebAddress) + cr;
     } else {
-        text += cz("Hra byla vytvořena pomocí Vorlintal") + cr + cr + cz(kMakerAddress) + " - " + cz(kMakerName) + cr;
+        text += cz("Hra byla vytvořena pomocí Vorlintal") + cr + cr + cz(kMakerWebAddress) + " - " + cz(kMakerName) + cr;
     }
     text += stars + cr + cr;
     const int width = narrow ? 50 : 75;

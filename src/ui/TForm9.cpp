@@ -7,7 +7,7 @@
 #include "ui/Fonts.h"
 #include "ui/ImageControl.h"
 #include "ui/Keys.h"
-#include "ui/Maker.h"
+#include "engine/Maker.h"
 #include "ui/Palette.h"
 #include "ui/QtText.h"
 #include "ui/SeeThrough.h"
@@ -32,7 +32,7 @@ TForm9::TForm9(QWidget* parent)
     : BorderlessDialog(parent), Image1(new ImageControl(this)), Image6(new ImageControl(this)),
       Label1(addLabel("Hra byla vytvořena v", 41, 40)), Label2(addLabel("univerzálním enginu", 43, 64)),
       Label3(addLabel("k tvorbě gamebooků,", 41, 88)), Label5(addLabel("který je možno stáhnout", 32, 112)),
-      Label6(addLabel("na webových stránkách", 33, 136)), Label4(addLabel(kMakerWebAddress, 36, 217)),
+      Label6(addLabel("na webových stránkách", 33, 136)), Label4(addLabel(kMakerWebAddress.data(), 36, 217)),
       Label12(addLabel("verze 4.60", 166, 380)), Label14(addLabel("", 80, 312)) {
     resize(240, 400);
     setBackgroundColour(*this, kFuchsia);
@@ -51,7 +51,7 @@ TForm9::TForm9(QWidget* parent)
     for (ClickLabel* label : {Label1, Label2, Label3, Label5, Label6, Label14})
         connect(label, &ClickLabel::clicked, this, &QDialog::accept);
     connect(Label4, &ClickLabel::clicked, this,
-            [] { QDesktopServices::openUrl(QUrl(QStringLiteral("https://") + kMakerWebAddress)); });
+            [] { QDesktopServices::openUrl(QUrl(QStringLiteral("https://") + QLatin1String(kMakerWebAddress.data(), kMakerWebAddress.size()))); });
 }
 
 ClickLabel* TForm9::addLabel(const char* utf8Text, int left, int top) {
